@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/code_unit_set.h"
 
@@ -17,8 +18,16 @@ void append_clean_field(Text& out, std::u16string_view text);
 // line must hold the whole name; then trimmed.
 std::u16string category_name(std::u16string_view text);
 
-// Without leading and trailing characters up to code 32 (blanks and control characters).
-std::u16string_view trimmed_view(std::u16string_view text);
+// Without leading and trailing characters up to code 32 (blanks and control characters); of
+// UTF-16 text, or of bytes (a byte above 127 is never trimmed).
+template <typename Char>
+std::basic_string_view<Char> trimmed_blanks(std::basic_string_view<Char> text) {
+  const auto is_blank = [](Char c) { return static_cast<std::make_unsigned_t<Char>>(c) <= 32; };
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+inline std::u16string_view trimmed_view(std::u16string_view text) { return trimmed_blanks(text); }
 inline std::u16string trimmed(std::u16string_view text) { return std::u16string(trimmed_view(text)); }
 
 // The characters cleaning looks at: the text before the first of them is kept whole.

@@ -1,24 +1,6 @@
 // The side-car line rule shared by the reader and the restore question's count.
 #include "categories/sidecar_lines.h"
 
-#include "categories/clean_field.h"
-#include "categories/sidecar_guid.h"
-
-SidecarLine read_sidecar_line(std::u16string_view line) {
-  const auto comma = line.find(u',');
-  if (comma == std::u16string_view::npos) return {};
-  SidecarLine read{SidecarLineKind::object, trimmed_view(line.substr(0, comma)),
-                   trimmed_view(line.substr(comma + 1))};
-  if (read.name.empty()) {
-    read.kind = SidecarLineKind::no_name;
-  } else if (read.guid.empty()) {
-    read.kind = SidecarLineKind::category;
-  } else if (!fits_a_sidecar_line(read.guid)) {
-    read.kind = SidecarLineKind::unwritable_guid;
-  }
-  return read;
-}
-
 SidecarLineCount count_sidecar_lines(std::u16string_view text) {
   SidecarLineCount count;
   bool stopped = false;

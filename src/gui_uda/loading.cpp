@@ -1,8 +1,11 @@
 // Loading a panel's categories: from the model's side-car file, else (batch panel) from the
 // objects' "USER_FIELD_4" property, else the default category alone.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -31,6 +34,12 @@ namespace {
 
 // text in the ANSI code page as a C string in buffer, whose storage serves line after line.
 // GUIDs are ASCII, whose bytes are their code units.
+// ASCII bytes are the same in every ANSI code page.
+const char* ansi_text(std::string_view ascii, std::string& buffer) {
+  buffer.assign(ascii);
+  return buffer.c_str();
+}
+
 const char* ansi_text(std::u16string_view text, std::string& buffer) {
   // Copied and tested in one pass; only a text beyond ASCII is converted afterwards.
   buffer.resize(text.size());
@@ -116,65 +125,19 @@ bool Tfrm_uda::load_groups_bytes(simple_io::FileBytes file, std::optional<platfo
   // Running out of memory ends the readable lines where it happens: the list then does not hold
   // the whole file, and a save over it asks first.
   try {
-    std::optional<std::u16string> text;
     if (file.bytes) {
       last_read.content_hash = simple_io::content_hash(*file.bytes);
-      text = toolkit::decode_text(*file.bytes);
-      // The bytes are not needed beside their text.
-      file.bytes.reset();
-    }
-    readable = text.has_value();
-    if (text) {
-      std::size_t line_number = 0;
-      std::string ansi_guid;
-      // The last line decides an absent object's category, as it does a present one's; the lines
-      // keep the file's order.
-      std::unordered_map<std::u16string_view, std::size_t> absent_at;
-      std::vector<std::pair<std::u16string_view, ObjectsGroup*>> absent;
-      // A category's lines follow each other: the last line's category is looked up only when the
-      // name changes.
-      ObjectsGroup* last_group = nullptr;
-      std::u16string_view last_name;
-      toolkit::for_each_line(*text, [&](std::u16string_view line) {
-        if (++line_number == 1) return;
-        if (last_read.stopped_at_line != 0) {
-          // Blank lines after the stop hold nothing that a save could lose.
-          if (!trimmed_view(line).empty()) ++last_read.lines_not_read;
-          return;
-        }
-        const SidecarLine read = read_sidecar_line(line);
-        // Reading stops at the first line without a comma; the lines before it stay in effect.
-        if (read.kind == SidecarLineKind::no_comma) {
-          last_read.stopped_at_line = line_number;
-          if (!trimmed_view(line).empty()) ++last_read.lines_not_read;
-          return;
-        }
-        if (read.kind == SidecarLineKind::no_name) return;
-        if (read.kind == SidecarLineKind::unwritable_guid) {
-          ++last_read.invalid_guid_lines;
-          return;
-        }
-        const std::u16string_view guid = read.guid;
-        if (last_group == nullptr || read.name != last_name) {
-          last_group = &group_named(by_name, read.name);
-          last_name = read.name;
-        }
-        ObjectsGroup& group = *last_group;
-        if (guid.empty()) return;
-        ++loaded_guid_lines;
-        const viewer::ObjectId id = viewer::calculate_object_id(host_handle, ansi_text(guid, ansi_guid));
-        viewer::set_user_data(host_handle, id, &group, false);
-        // An object the model lacks keeps no mark: its line is kept with the category instead.
-        if (viewer::get_user_data(host_handle, id) == &group) return;
-        ++loaded_absent_lines;
-        const auto [at, added] = absent_at.try_emplace(guid, absent.size());
-        if (added) {
-          absent.emplace_back(guid, &group);
-        } else {
-          absent[at->second].second = &group;
-        }
-      });
-      for (const auto& [guid, group] : absent) group->absent_guids.emplace_back(guid);
+      // ASCII, as the plug-in's own files are, is read in its bytes: they are its code units.
+      if (toolkit::is_ascii(*file.bytes)) {
+        readable = true;
+        read_sidecar_lines(std::string_view(*file.bytes), by_name);
+      } else {
+        const std::u16string text = toolkit::decode_text(*file.bytes);
+        readable = true;
+        // The bytes are not needed beside their text.
+        file.bytes.reset();
+        read_sidecar_lines(std::u16string_view(text), by_name);
+      }
     }
   } catch (const std::bad_alloc&) {
     platform::set_out_of_memory_error();
@@ -184,6 +147,69 @@ bool Tfrm_uda::load_groups_bytes(simple_io::FileBytes file, std::optional<platfo
   if (readable) collect_members(host_handle, plugin.all_objects_id);
   finish_list(by_name);
   return readable;
+}
+
+template <typename Char>
+void Tfrm_uda::read_sidecar_lines(std::basic_string_view<Char> text, GroupsByName& by_name) {
+  using Text = std::basic_string_view<Char>;
+  std::size_t line_number = 0;
+  std::string ansi_guid;
+  std::u16string wide_name;
+  // The last line decides an absent object's category, as it does a present one's; the lines
+  // keep the file's order.
+  std::unordered_map<Text, std::size_t> absent_at;
+  std::vector<std::pair<Text, ObjectsGroup*>> absent;
+  // The categories met so far, by a short hash of their name: lines that run through tens of
+  // categories in turn find theirs with a comparison, not a lookup in by_name.
+  struct Recent {
+    Text name;
+    ObjectsGroup* group = nullptr;
+  };
+  std::array<Recent, 256> recent{};
+  toolkit::for_each_line(text, [&](Text line) {
+    if (++line_number == 1) return;
+    if (last_read.stopped_at_line != 0) {
+      // Blank lines after the stop hold nothing that a save could lose.
+      if (!trimmed_blanks(line).empty()) ++last_read.lines_not_read;
+      return;
+    }
+    const BasicSidecarLine<Char> read = read_sidecar_line(line);
+    // Reading stops at the first line without a comma; the lines before it stay in effect.
+    if (read.kind == SidecarLineKind::no_comma) {
+      last_read.stopped_at_line = line_number;
+      if (!trimmed_blanks(line).empty()) ++last_read.lines_not_read;
+      return;
+    }
+    if (read.kind == SidecarLineKind::no_name) return;
+    if (read.kind == SidecarLineKind::unwritable_guid) {
+      ++last_read.invalid_guid_lines;
+      return;
+    }
+    const Text name = read.name;
+    std::uint32_t print = 0;
+    for (const Char c : name) print = print * 31 + static_cast<std::make_unsigned_t<Char>>(c);
+    Recent& met = recent[print % recent.size()];
+    if (met.group == nullptr || met.name != name) {
+      wide_name.assign(name.begin(), name.end());
+      met = {name, &group_named(by_name, wide_name)};
+    }
+    ObjectsGroup& group = *met.group;
+    const Text guid = read.guid;
+    if (guid.empty()) return;
+    ++loaded_guid_lines;
+    const viewer::ObjectId id = viewer::calculate_object_id(host_handle, ansi_text(guid, ansi_guid));
+    viewer::set_user_data(host_handle, id, &group, false);
+    // An object the model lacks keeps no mark: its line is kept with the category instead.
+    if (viewer::get_user_data(host_handle, id) == &group) return;
+    ++loaded_absent_lines;
+    const auto [at, added] = absent_at.try_emplace(guid, absent.size());
+    if (added) {
+      absent.emplace_back(guid, &group);
+    } else {
+      absent[at->second].second = &group;
+    }
+  });
+  for (const auto& [guid, group] : absent) group->absent_guids.emplace_back(guid.begin(), guid.end());
 }
 
 void Tfrm_uda::build_groups_from_model() {

@@ -254,6 +254,10 @@ class Tfrm_uda : public toolkit::Form {
   using GroupsByName =
       std::unordered_map<std::u16string, std::unique_ptr<ObjectsGroup>, NameHash, std::equal_to<>>;
   static ObjectsGroup& group_named(GroupsByName& by_name, std::u16string_view name);
+  // The side-car lines of a file's text (UTF-16, or bytes that are ASCII) into by_name and the
+  // viewer's user data; how they read goes to last_read.
+  template <typename Char>
+  void read_sidecar_lines(std::basic_string_view<Char> text, GroupsByName& by_name);
   // The common end of both loads: the categories in order, the default (named default_name) last,
   // their colours.
   void finish_list(GroupsByName& by_name);

@@ -30,9 +30,11 @@ std::u16string from_utf16(std::string_view bytes, bool big_endian) {
   return text;
 }
 
-// Whether every byte is ASCII, tested eight bytes at a time: a file of millions of lines is
-// looked through at a fraction of an instruction a byte.
-bool all_ascii(std::string_view bytes) {
+}  // namespace
+
+// Tested eight bytes at a time: a file of millions of lines is looked through at a fraction of an
+// instruction a byte.
+bool is_ascii(std::string_view bytes) {
   std::uint64_t every_bit = 0;
   std::size_t i = 0;
   for (; i + 8 <= bytes.size(); i += 8) {
@@ -44,13 +46,15 @@ bool all_ascii(std::string_view bytes) {
   return (every_bit & 0x8080808080808080ull) == 0;
 }
 
+namespace {
+
 std::u16string decode(std::string_view bytes) {
   if (bytes.starts_with(utf8_mark)) return platform::from_utf8(bytes.substr(utf8_mark.size()));
   if (bytes.starts_with(utf16_le_mark)) return from_utf16(bytes.substr(utf16_le_mark.size()), false);
   if (bytes.starts_with(utf16_be_mark)) return from_utf16(bytes.substr(utf16_be_mark.size()), true);
   // Plain ASCII, as most files are, reads the same in every ANSI code page and in UTF-8: its bytes
   // are its code units, and no converter runs.
-  if (all_ascii(bytes)) return std::u16string(bytes.begin(), bytes.end());
+  if (is_ascii(bytes)) return std::u16string(bytes.begin(), bytes.end());
   // A file without a mark that is well-formed UTF-8 and not plain ASCII was written as UTF-8 (by
   // a spreadsheet or an editor): read as the code page, its letters would be garbled and lost at
   // the next save. Text in a single-byte code page is almost never well-formed UTF-8 by chance.

@@ -1,6 +1,8 @@
 // StringList: lines of text read from and written to text files, as the panels' files need them.
 #pragma once
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +12,9 @@ namespace toolkit {
 
 // A file's bytes decoded as StringList decodes them.
 std::u16string decode_text(std::string_view bytes);
+// Whether every byte is ASCII: then the bytes are the text's code units, which decode_text would
+// only widen.
+bool is_ascii(std::string_view bytes);
 
 // A file's text decoded as StringList decodes it; nothing when it cannot be opened or read.
 std::optional<std::u16string> read_text_file(const std::u16string& path);
@@ -34,6 +39,26 @@ void for_each_line(std::u16string_view text, OnLine&& on_line) {
     start = i + 1;
   }
   if (start < text.size()) on_line(text.substr(start));
+}
+
+// The same on ASCII bytes. The line ends are found with memchr, which looks through many bytes at a
+// time; each kind is looked for again only once the lines have passed the last one found.
+template <class OnLine>
+void for_each_line(std::string_view bytes, OnLine&& on_line) {
+  const auto next = [bytes](char end, std::size_t from) {
+    const void* found = std::memchr(bytes.data() + from, end, bytes.size() - from);
+    return found == nullptr ? bytes.size() : static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data());
+  };
+  std::size_t next_cr = next('\r', 0);
+  std::size_t next_lf = next('\n', 0);
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    if (next_cr < start) next_cr = next('\r', start);
+    if (next_lf < start) next_lf = next('\n', start);
+    const std::size_t end = std::min(next_cr, next_lf);
+    on_line(bytes.substr(start, end - start));
+    start = end + (end == next_cr && end + 1 == next_lf ? 2 : 1);
+  }
 }
 
 class StringList {

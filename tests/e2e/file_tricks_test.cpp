@@ -182,7 +182,8 @@ TEST_F(FileTricks, RunningOutOfMemoryWhileReadingEndsWithAValidListAndASaveThatA
   {
     std::ofstream big(sidecar, std::ios::binary);
     big << "IFC GUID,BATCH\r\n";
-    const std::string line = std::string(22, 'G') + "," + std::string(200, 'b') + "\r\n";
+    // Beyond ASCII, the lines are read through their UTF-16 text, twice the bytes' size.
+    const std::string line = std::string(22, 'G') + "," + std::string(198, 'b') + "\xC3\xA9\r\n";
     for (int i = 0; i < 600'000; ++i) big << line;
   }
   const auto size = std::filesystem::file_size(sidecar);
@@ -193,7 +194,8 @@ TEST_F(FileTricks, RunningOutOfMemoryWhileReadingEndsWithAValidListAndASaveThatA
   const int status = std::system(("sh -c '" + command + "'").c_str());
   const std::string out = torv_test::read_file(folder_file("out.txt"));
   EXPECT_EQ(status, 0) << out;
-  // 135 MB of lines do not fit twice in the limit: the batch panel falls back to the model's values.
+  // 135 MB of lines and their 270 MB of text do not fit in the limit: the batch panel falls back to
+  // the model's values.
   EXPECT_THAT(out, HasSubstr("message box \"TORV\" (warning): big.batching.csv could not be read: "));
   EXPECT_THAT(out,
               HasSubstr(". The batches shown are not from it.\nBatches\tvisible\nBatch\tCount\tColour\n"));
