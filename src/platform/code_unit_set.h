@@ -1,8 +1,9 @@
-// A small set of UTF-16 code units below 64 (separators and line ends), tested without 64-bit
-// arithmetic: a 32-bit processor shifts a 64-bit word in several instructions, and the set is
-// asked about every character of a long text.
+// A small set of UTF-16 code units below 64 (separators and line ends), asked about every
+// character of long texts: one byte a code unit, so that a test is one load and a comparison,
+// without the shifts of a bit mask (several instructions each on a 32-bit processor for 64 bits).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 
@@ -12,30 +13,29 @@ class CodeUnitSet {
  public:
   constexpr CodeUnitSet(std::initializer_list<char16_t> units) {
     for (const char16_t unit : units) {
-      if (unit < 32) below_32_ |= 1u << unit;
-      if (unit >= 32 && unit < 64) from_32_ |= 1u << (unit - 32);
+      if (unit < 64) members_[unit] = 1;
+      empty_ = empty_ && unit >= 64;
     }
   }
 
   // Without a branch on the code: digits and blanks sort below 64 too, and a branch that guessed
   // wrong on them would stall the loads of texts scattered through a model.
   constexpr bool contains(char16_t unit) const {
-    const std::uint32_t word = unit < 32 ? below_32_ : from_32_;
-    return (word >> (unit & 31u) & static_cast<std::uint32_t>(unit < 64)) != 0;
+    return (members_[unit & 63u] & static_cast<std::uint8_t>(unit < 64)) != 0;
   }
 
-  constexpr bool empty() const { return below_32_ == 0 && from_32_ == 0; }
+  constexpr bool empty() const { return empty_; }
 
   constexpr CodeUnitSet with(char16_t unit) const {
     CodeUnitSet more = *this;
-    if (unit < 32) more.below_32_ |= 1u << unit;
-    if (unit >= 32 && unit < 64) more.from_32_ |= 1u << (unit - 32);
+    if (unit < 64) more.members_[unit] = 1;
+    more.empty_ = empty_ && unit >= 64;
     return more;
   }
 
  private:
-  std::uint32_t below_32_ = 0;
-  std::uint32_t from_32_ = 0;
+  std::array<std::uint8_t, 64> members_{};
+  bool empty_ = true;
 };
 
 }  // namespace platform

@@ -63,7 +63,7 @@ const char16_t* FileText::append_until(const char16_t* text, StopsAt stops_at) {
   return text;
 }
 
-const char16_t* FileText::append_up_to(const char16_t* text, platform::CodeUnitSet stops) {
+const char16_t* FileText::append_up_to(const char16_t* text, const platform::CodeUnitSet& stops) {
   // Up to the NUL alone (a GUID) the test per character is one comparison.
   if (stops.empty()) return append_until(text, [](char16_t c) { return c == 0; });
   const platform::CodeUnitSet ends = stops.with(u'\0');

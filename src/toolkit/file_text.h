@@ -64,7 +64,7 @@ class FileText {
   // Appends the code units of a NUL-terminated text up to the first one of stops, or up to the NUL;
   // returns where it stopped. The viewer's texts come this way: their length, ASCII check and copy
   // in one pass.
-  const char16_t* append_up_to(const char16_t* text, platform::CodeUnitSet stops = {});
+  const char16_t* append_up_to(const char16_t* text, const platform::CodeUnitSet& stops = {});
 
   // Appends the ASCII characters, room at most, that write(first, last) puts at first and returns
   // the end of, such as std::to_chars's digits: written in place.
