@@ -13,6 +13,7 @@
 #include "app/host_platform.h"
 #include "app/session.h"
 #include "app/viewer.h"
+#include "categories/weight_properties.h"
 #include "plugin_base/host_api.h"
 #include "plugin_base/host_queries.h"
 #include "support/bench_model.h"
@@ -260,28 +261,53 @@ bench::Measured show_only(std::size_t size) {
           .objects = stage.objects()};
 }
 
-// The parts below every category, as print panel … parts asks for them.
+// The parts below every category, as print panel … parts asks for them after a change of the list
+// (the counts are kept until the next one): against the host calls that walk made. The change is
+// the opening taken back and made again, which leaves the viewer as it was.
 bench::Measured parts_count(std::size_t size) {
   Stage& stage = Stage::at(ModelKind::steel, size);
   stage.open_sidecar();
-  return {.operation = [&stage] { stage.run("print panel batch parts\n"); }, .objects = stage.objects()};
+  return {.prepare = [&stage] { stage.run("panel batch undo\npanel batch redo\n"); },
+          .operation = [&stage] { stage.run("print panel batch parts\n"); },
+          .objects = stage.objects()};
+}
+
+// The weight properties the plug-in reads, from its data folder.
+std::vector<WeightProperty> shipped_weight_properties() {
+  const std::filesystem::path file =
+      std::filesystem::path(host::executable_folder()) / "torv_data" / "weight_properties.txt";
+  const std::string bytes = bench::read_bytes(file.string());
+  return parse_weight_properties(std::u16string(bytes.begin(), bytes.end()));
 }
 
 // Objects, parts and weight of every category, computed afresh as after a change of the list,
-// against the walk that visits every object with one property query each.
+// against what the rule asks of the viewer at the least: every object's children, for the parts,
+// and of each object that no weighed object holds, the weight properties in the list's order until
+// one is found.
 bench::Measured category_totals(std::size_t size) {
   Stage& stage = Stage::at(ModelKind::steel, size);
   return {.prepare = [&stage] { stage.open_sidecar(); },
           .operation = [&stage] { stage.run("print panel batch totals\n"); },
           .floor =
-              [] {
+              [weights = shipped_weight_properties()] {
                 const viewer::HostHandle host = bench::host();
-                walk_children(host, viewer::get_all_objects_id(host), [host](viewer::ObjectId child) {
-                  viewer::PropertyQuery query{child, u"BaseQuantities", u"NetWeight"};
-                  viewer::PropertyResult result{};
-                  viewer::filter_properties(host, &query, &result, true);
-                  return true;
-                });
+                // Each object with whether its weight is asked.
+                std::vector<std::pair<viewer::ObjectId, bool>> stack{{viewer::get_all_objects_id(host), false}};
+                std::vector<viewer::ObjectId> children;
+                while (!stack.empty()) {
+                  const auto [id, weigh] = stack.back();
+                  stack.pop_back();
+                  bool weighed = false;
+                  for (std::size_t i = 0; weigh && !weighed && i < weights.size(); ++i) {
+                    viewer::PropertyQuery query{id, weights[i].property_set.c_str(), weights[i].property.c_str()};
+                    viewer::PropertyResult result{};
+                    weighed = viewer::filter_properties(host, &query, &result, true) != 0;
+                  }
+                  read_children(host, id, children);
+                  // Pushed last first, so that siblings are visited in the viewer's order.
+                  for (auto child = children.rbegin(); child != children.rend(); ++child)
+                    stack.emplace_back(*child, !weighed);
+                }
               },
           .objects = stage.objects()};
 }

@@ -79,25 +79,40 @@ ListTotals category_totals(viewer::HostHandle host, viewer::ObjectId all_objects
   totals.of_group.resize(groups.size());
   totals.object_kilograms.resize(groups.size());
   ObjectMeasure measurer(host, weights);
-  // Sorted, for the walk below to ask whether an object is filed: a tenth of a hash map's memory.
-  std::vector<viewer::ObjectId> filed;
+  // Each filed object with its place in the list, sorted by id: the viewer numbers its objects in
+  // the model's order, so that they are measured in the order the viewer keeps them, not category
+  // by category across the whole model; and the walk below finds whether an object is filed in a
+  // tenth of a hash map's memory.
+  struct Filed {
+    viewer::ObjectId id;
+    std::size_t group;
+    std::size_t position;
+  };
+  std::vector<Filed> filed;
   std::size_t default_index = groups.size();
   for (std::size_t i = 0; i < groups.size(); ++i) {
     if (groups[i]->is_default) default_index = i;
-    totals.object_kilograms[i].reserve(groups[i]->object_ids.size());
-    for (const viewer::ObjectId id : groups[i]->object_ids) {
-      filed.push_back(id);
-      CategoryTotals one;
-      measurer.add(id, one);
-      CategoryTotals& group_totals = totals.of_group[i];
-      ++group_totals.objects;
-      group_totals.parts += one.parts;
-      if (one.kilograms) group_totals.kilograms = group_totals.kilograms.value_or(0.0) + *one.kilograms;
-      totals.object_kilograms[i].push_back(one.kilograms.value_or(std::numeric_limits<double>::quiet_NaN()));
-    }
+    const std::vector<viewer::ObjectId>& ids = groups[i]->object_ids;
+    totals.object_kilograms[i].assign(ids.size(), std::numeric_limits<double>::quiet_NaN());
+    for (std::size_t position = 0; position < ids.size(); ++position) filed.push_back({ids[position], i, position});
+  }
+  std::sort(filed.begin(), filed.end(), [](const Filed& a, const Filed& b) { return a.id < b.id; });
+  for (const Filed& object : filed) {
+    CategoryTotals one;
+    measurer.add(object.id, one);
+    CategoryTotals& group_totals = totals.of_group[object.group];
+    ++group_totals.objects;
+    group_totals.parts += one.parts;
+    if (!one.kilograms) continue;
+    group_totals.kilograms = group_totals.kilograms.value_or(0.0) + *one.kilograms;
+    totals.object_kilograms[object.group][object.position] = *one.kilograms;
   }
   if (default_index == groups.size()) return totals;
-  std::sort(filed.begin(), filed.end());
+  const auto is_filed = [&filed](viewer::ObjectId id) {
+    const auto at = std::lower_bound(filed.begin(), filed.end(), id,
+                                     [](const Filed& object, viewer::ObjectId wanted) { return object.id < wanted; });
+    return at != filed.end() && at->id == id;
+  };
   // What is in no category: below the spatial structure, the first objects that are not filed.
   std::vector<viewer::ObjectId> stack{all_objects_id};
   std::vector<viewer::ObjectId> children;
@@ -110,7 +125,7 @@ ListTotals category_totals(viewer::HostHandle host, viewer::ObjectId all_objects
     infos.assign(children.size(), viewer::ObjectInfo{});
     viewer::get_object_info(host, children.data(), infos.data(), static_cast<std::int32_t>(children.size()));
     for (std::size_t i = 0; i < children.size(); ++i) {
-      if (std::binary_search(filed.begin(), filed.end(), children[i])) continue;
+      if (is_filed(children[i])) continue;
       if (is_spatial(infos[i].ifc_entity)) {
         stack.push_back(children[i]);
       } else {
