@@ -2,10 +2,12 @@
 #include "simple_io/replacing_file.h"
 
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "platform/file_replace.h"
 #include "platform/file_stream.h"
+#include "platform/shell_folders.h"
 
 namespace simple_io {
 namespace {
@@ -22,6 +24,16 @@ std::u16string target_of(const std::u16string& path) {
   std::optional<std::u16string> target = platform::link_target(path);
   if (!target) fail();
   return std::move(*target);
+}
+
+// A save dies with its viewer: what killed saves left in a folder goes at this process's first save
+// into it, which spares every later save a read of the folder. A viewer killed meanwhile leaves its
+// file to the next session.
+void remove_stale_temporaries_once_beside(const std::u16string& target) {
+  static std::set<std::u16string> cleared_folders;
+  const std::u16string_view separators = platform::path_separator() == u'\\' ? u"\\/" : u"/";
+  const std::u16string folder = target.substr(0, target.find_last_of(separators) + 1);
+  if (cleared_folders.insert(folder).second) platform::remove_stale_temporaries_beside(target);
 }
 
 }  // namespace
@@ -41,8 +53,8 @@ ReplacingFile::ReplacingFile(const std::u16string& path, Mode mode)
 }
 
 std::FILE* ReplacingFile::create_temporary() {
-  // Each save clears what killed saves left, so that they do not pile up beside the user's files.
-  platform::remove_stale_temporaries_beside(target_);
+  // What killed saves left goes, so that it does not pile up beside the user's files.
+  remove_stale_temporaries_once_beside(target_);
   std::FILE* file = platform::create_temporary_beside(target_, temporary_);
   if (file == nullptr) fail();
   return file;
