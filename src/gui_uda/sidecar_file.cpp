@@ -20,6 +20,12 @@
 #include "toolkit/cursor.h"
 #include "toolkit/string_list.h"
 
+namespace {
+
+constexpr toolkit::TextStops sidecar_line_stops{sidecar_line_cutters};
+
+}  // namespace
+
 toolkit::FileText Tfrm_uda::sidecar_text(std::size_t& left_out) const {
   left_out = 0;
   // One text for the whole file, each line appended in place.
@@ -58,7 +64,7 @@ toolkit::FileText Tfrm_uda::sidecar_text(std::size_t& left_out) const {
       // A GUID with a comma or a line break would cut its line: such an object is left out. Its
       // length, that test and its copy are one pass, taken back when it stops short of the end.
       const std::size_t line_start = file_text.size();
-      if (info.ifc_guid != nullptr && *file_text.append_up_to(info.ifc_guid, sidecar_line_cutters) != 0) {
+      if (info.ifc_guid != nullptr && *file_text.append_up_to(info.ifc_guid, sidecar_line_stops) != 0) {
         file_text.truncate(line_start);
         ++left_out;
         continue;

@@ -12,6 +12,7 @@ namespace {
 // Where the copy stops: what cleaning removes or replaces, and the semicolon and the tab, which
 // begin a cell where spreadsheets split lines at them (German and Polish ones split at semicolons).
 constexpr platform::CodeUnitSet field_specials{u',', u'"', u'\r', u'\n', u';', u'\t'};
+constexpr toolkit::TextStops field_stops{field_specials};
 
 // A spreadsheet runs a cell as a formula when one of these begins it past blanks (a CR would too,
 // but none is left in a field).
@@ -79,8 +80,8 @@ void append_report_field(toolkit::FileText& report, const char16_t* text) {
   if (text == nullptr) return;
   if (piece_starts_formula(text)) report.append_ascii('\'');
   // Most texts have no special character and go over in one piece.
-  const char16_t* at = report.append_up_to(text, field_specials);
-  while (*at != 0) at = report.append_up_to(append_special(report, at), field_specials);
+  const char16_t* at = report.append_up_to(text, field_stops);
+  while (*at != 0) at = report.append_up_to(append_special(report, at), field_stops);
 }
 
 void append_ansi_report_field(toolkit::FileText& report, const char* text) {

@@ -36,8 +36,7 @@ void FileText::widen_and_append(std::u16string_view text) {
   capacity_ = 0;
 }
 
-template <typename StopsAt>
-const char16_t* FileText::append_until(const char16_t* text, StopsAt stops_at) {
+const char16_t* FileText::append_up_to(const char16_t* text, const TextStops& stops) {
   // In chunks of a known room, so the copy needs no length first.
   constexpr std::size_t chunk = 64;
   while (wide_.empty()) {
@@ -45,29 +44,18 @@ const char16_t* FileText::append_until(const char16_t* text, StopsAt stops_at) {
     const char16_t* const from = text;
     char* out = bytes_.get() + size_;
     char* const end = out + chunk;
-    char16_t every_bit = 0;
-    while (out != end && !stops_at(*text)) {
-      every_bit |= *text;
-      *out++ = static_cast<char>(*text++);
-    }
-    if (every_bit >= 0x80) {
-      widen_and_append(std::u16string_view(from, static_cast<std::size_t>(text - from)));
-      break;
-    }
+    while (out != end && !stops.ends_ascii_run(*text)) *out++ = static_cast<char>(*text++);
     size_ += static_cast<std::size_t>(text - from);
-    if (out != end) return text;
+    if (out == end) continue;
+    if (stops.stops_at(*text)) return text;
+    // A code unit beyond ASCII: the text turns to UTF-16 for good, and the rest is appended there.
+    widen_and_append({});
+    break;
   }
   const char16_t* const from = text;
-  while (!stops_at(*text)) ++text;
+  while (!stops.stops_at(*text)) ++text;
   wide_.append(from, text);
   return text;
-}
-
-const char16_t* FileText::append_up_to(const char16_t* text, const platform::CodeUnitSet& stops) {
-  // Up to the NUL alone (a GUID) the test per character is one comparison.
-  if (stops.empty()) return append_until(text, [](char16_t c) { return c == 0; });
-  const platform::CodeUnitSet ends = stops.with(u'\0');
-  return append_until(text, [ends](char16_t c) { return ends.contains(c); });
 }
 
 std::u16string FileText::text() const {

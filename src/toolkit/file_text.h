@@ -2,6 +2,7 @@
 // then written whole as save_text_file writes a text.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,29 @@
 #include "platform/code_unit_set.h"
 
 namespace toolkit {
+
+// Where FileText::append_up_to ends a run: the code units of a set, and the NUL. A table over ASCII
+// with one entry more for every unit beyond it, made once where the set is named, so that the
+// append asks one load a character whether to go on copying bytes.
+class TextStops {
+ public:
+  // Not explicit: a set of stops is passed where its table is wanted.
+  constexpr TextStops(const platform::CodeUnitSet& stops) {
+    for (char16_t unit = 0; unit < ascii_end; ++unit) table_[unit] = unit == 0 || stops.contains(unit) ? 1 : 0;
+    table_[ascii_end] = 1;
+  }
+
+  // Whether unit ends a run of ASCII bytes: a stop, or a unit beyond ASCII.
+  constexpr bool ends_ascii_run(char16_t unit) const { return table_[unit < ascii_end ? unit : ascii_end] != 0; }
+  constexpr bool stops_at(char16_t unit) const { return unit < ascii_end && table_[unit] != 0; }
+
+ private:
+  static constexpr char16_t ascii_end = 128;
+  std::array<std::uint8_t, ascii_end + 1> table_{};
+};
+
+// The NUL alone.
+inline constexpr TextStops end_of_text{platform::CodeUnitSet{}};
 
 // While every character is ASCII the text is held as the bytes the file will have: half the
 // memory of UTF-16 and nothing to convert when it is saved. The first other character turns it
@@ -64,7 +88,7 @@ class FileText {
   // Appends the code units of a NUL-terminated text up to the first one of stops, or up to the NUL;
   // returns where it stopped. The viewer's texts come this way: their length, ASCII check and copy
   // in one pass.
-  const char16_t* append_up_to(const char16_t* text, const platform::CodeUnitSet& stops = {});
+  const char16_t* append_up_to(const char16_t* text, const TextStops& stops = end_of_text);
 
   // Appends the ASCII characters, room at most, that write(first, last) puts at first and returns
   // the end of, such as std::to_chars's digits: written in place.
@@ -104,9 +128,6 @@ class FileText {
     if (capacity_ - size_ < more) grow(more);
   }
   void grow(std::size_t more);
-  // Appends up to the first code unit for which stops_at is true.
-  template <typename StopsAt>
-  const char16_t* append_until(const char16_t* text, StopsAt stops_at);
   void widen_and_append(std::u16string_view text);
 
   // The ASCII text while wide_ is empty; unused after.

@@ -120,11 +120,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FileText, AppendUpToStopsAtTheFirstCharacterAsked) {
   const std::u16string text = u"Frame 1 (north), \"A\"";
   FileText file_text;
-  const char16_t* stop = file_text.append_up_to(text.c_str(), {u',', u'"'});
+  const char16_t* stop = file_text.append_up_to(text.c_str(), platform::CodeUnitSet{u',', u'"'});
   EXPECT_EQ(stop, text.c_str() + text.find(u','));
-  stop = file_text.append_up_to(stop + 1, {u'"'});
+  stop = file_text.append_up_to(stop + 1, platform::CodeUnitSet{u'"'});
   EXPECT_EQ(stop, text.c_str() + text.find(u'"'));
   EXPECT_EQ(file_text.text(), u"Frame 1 (north) ");
+}
+
+// The run of bytes ends at a stop or at the first code unit beyond ASCII, which turns the text to
+// UTF-16; the stops still hold there, from the text's first character on.
+TEST(FileText, AppendUpToStopsTheSameBeyondAscii) {
+  struct Case {
+    std::u16string text;
+    std::u16string appended;
+  };
+  for (const Case& c : {Case{u"\u007F,x", u"\u007F"}, Case{u"\u0080,x", u"\u0080"}, Case{u"ä,b", u"ä"},
+                        Case{u"a\u00e4\u65e5b\"c", u"a\u00e4\u65e5b"}, Case{u"\u2028", u"\u2028"}}) {
+    FileText file_text;
+    const char16_t* stop = file_text.append_up_to(c.text.c_str(), platform::CodeUnitSet{u',', u'"'});
+    EXPECT_EQ(stop, c.text.c_str() + c.appended.size());
+    EXPECT_EQ(file_text.text(), c.appended);
+  }
 }
 
 }  // namespace
