@@ -34,12 +34,6 @@ namespace {
 
 // text in the ANSI code page as a C string in buffer, whose storage serves line after line.
 // GUIDs are ASCII, whose bytes are their code units.
-// ASCII bytes are the same in every ANSI code page.
-const char* ansi_text(std::string_view ascii, std::string& buffer) {
-  buffer.assign(ascii);
-  return buffer.c_str();
-}
-
 const char* ansi_text(std::u16string_view text, std::string& buffer) {
   // Copied and tested in one pass; only a text beyond ASCII is converted afterwards.
   buffer.resize(text.size());
@@ -49,6 +43,12 @@ const char* ansi_text(std::u16string_view text, std::string& buffer) {
     buffer[i] = static_cast<char>(text[i]);
   }
   if (every_bit >= 0x80) buffer = platform::to_ansi(text);
+  return buffer.c_str();
+}
+
+// The same of bytes that are ASCII, which read the same in every ANSI code page.
+const char* ansi_text(std::string_view ascii, std::string& buffer) {
+  buffer.assign(ascii);
   return buffer.c_str();
 }
 
