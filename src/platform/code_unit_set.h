@@ -14,7 +14,6 @@ class CodeUnitSet {
   constexpr CodeUnitSet(std::initializer_list<char16_t> units) {
     for (const char16_t unit : units) {
       if (unit < 64) members_[unit] = 1;
-      empty_ = empty_ && unit >= 64;
     }
   }
 
@@ -24,18 +23,8 @@ class CodeUnitSet {
     return (members_[unit & 63u] & static_cast<std::uint8_t>(unit < 64)) != 0;
   }
 
-  constexpr bool empty() const { return empty_; }
-
-  constexpr CodeUnitSet with(char16_t unit) const {
-    CodeUnitSet more = *this;
-    if (unit < 64) more.members_[unit] = 1;
-    more.empty_ = empty_ && unit >= 64;
-    return more;
-  }
-
  private:
   std::array<std::uint8_t, 64> members_{};
-  bool empty_ = true;
 };
 
 }  // namespace platform

@@ -21,15 +21,6 @@ TEST(CodeUnitSet, HoldsExactlyItsMembers) {
   expect_exactly({u',', u'"', u'\r', u'\n'}, {u',', u'"', u'\r', u'\n'});
   expect_exactly({}, {});
   expect_exactly({u'\0', u'\x1F', u' ', u'?'}, {u'\0', u'\x1F', u' ', u'?'});
-  EXPECT_TRUE(platform::CodeUnitSet({}).empty());
-  EXPECT_TRUE(platform::CodeUnitSet({u'@'}).empty()) << "only units below 64 are held";
-  EXPECT_FALSE(platform::CodeUnitSet({u'\0'}).empty());
-}
-
-TEST(CodeUnitSet, WithAddsOneMember) {
-  const platform::CodeUnitSet separators{u','};
-  expect_exactly(separators.with(u'\0'), {u',', u'\0'});
-  expect_exactly(separators, {u','});
 }
 
 }  // namespace
