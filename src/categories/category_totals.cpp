@@ -81,8 +81,8 @@ ListTotals category_totals(viewer::HostHandle host, viewer::ObjectId all_objects
   ObjectMeasure measurer(host, weights);
   // Each filed object with its place in the list, sorted by id: the viewer numbers its objects in
   // the model's order, so that they are measured in the order the viewer keeps them, not category
-  // by category across the whole model; and the walk below finds whether an object is filed in a
-  // tenth of a hash map's memory.
+  // by category across the whole model; and the walk below finds whether an object is filed by a
+  // binary search, in less memory than a hash map's nodes.
   struct Filed {
     viewer::ObjectId id;
     std::size_t group;
